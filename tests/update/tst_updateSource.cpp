@@ -32,7 +32,8 @@ private slots:
         row("root", "https://a.pl/x/", "/n", "");
         row("backslash", "/srv/", "..\\n", "");
         row("nothing", "https://a.pl/", " ", "");
-        for (const char *address : {"ftp://a.pl/", "a.pl/x", "", "https://", "javascript:x", "file://host/share"})
+        for (const char *address : {"ftp://a.pl/", "a.pl/x", "", "https://", "javascript:x", "file://host/share",
+                                    "scp://h:2222/srv", "scp://me:secret@h/srv", "https://me:secret@a.pl/"})
             row(address, address, "n", "");
     }
     void addresses()
@@ -41,6 +42,7 @@ private slots:
         const updateSource source(address);
         QCOMPARE(source.urlOf(link).toString(), where);
         QVERIFY(source.fault().isEmpty() || where.isEmpty());
+        QVERIFY2(!source.fault().contains("secret"), qPrintable(source.fault()));
         QString said = updateSource(address).fetch(link, target(), 10);
         QVERIFY(!where.isEmpty() || (!said.isEmpty() && !QFile::exists(target())));
     }
