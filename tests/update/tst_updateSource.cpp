@@ -33,7 +33,8 @@ private slots:
         row("backslash", "/srv/", "..\\n", "");
         row("nothing", "https://a.pl/", " ", "");
         for (const char *address : {"ftp://a.pl/", "a.pl/x", "", "https://", "javascript:x", "file://host/share",
-                                    "scp://h:2222/srv", "scp://me:secret@h/srv", "https://me:secret@a.pl/"})
+                                    "scp://h:2222/srv", "scp://me:secret@h/srv", "https://me:secret@a.pl/",
+                                    "https://me:x/secret@a.pl/", "https://me:x?@secret@a.pl/"})
             row(address, address, "n", "");
     }
     void addresses()
